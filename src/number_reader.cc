@@ -1,0 +1,1 @@
+// Pending: replaced by du::chislo.

@@ -1,0 +1,1 @@
+// Pending: replaced by the word reading of the repeat answer.
