@@ -145,12 +145,12 @@ TEST(AskAnswers, AsksEachQuestionUntilItsAnswerIsInRange) {
   const std::string q6 =
       " " + std::string(t.q6_line.view()) + "\n" + std::string(t.q6_prompt.view());
   const Asked r = ask("tarvik-linux-02",
-                    "0.09\n500.5\n500\n"              // freq
-                    "9.998\n70.01\nnan\n13\n"         // D
-                    "0.09\n25.5\n1e400\n4\n"          // d
-                    "-0.02\n4.001\n4\n3.999\n"        // di: 4 would leave no wall
-                    "0.05\n301\n/\n-inf\n3*300\n"     // I
-                    "28.9\n101\n;\n100,01\nrest\n");  // P
+                      "0.09\n500.5\n500\n"              // freq
+                      "9.998\n70.01\nnan\n13\n"         // D
+                      "0.09\n25.5\n1e400\n4\n"          // d
+                      "-0.02\n4.001\n4\n3.999\n"        // di: 4 would leave no wall
+                      "0.05\n301\n/\n-inf\n3*300\n"     // I
+                      "28.9\n101\n;\n100,01\nrest\n");  // P
   ASSERT_TRUE(r.accepted);
   EXPECT_EQ(r.out, repeated(std::string(t.q1.view()), 3) + repeated(std::string(t.q2.view()), 4) +
                        repeated(std::string(t.q3.view()), 4) + repeated(q4, 4) +

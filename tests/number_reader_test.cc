@@ -66,6 +66,7 @@ TEST(NumberForm, EveryCaseOfTheTable) {
       num("1,000", 1.0),
       num("1,5e1", 15.0),
       num("3*,5", 0.5),
+      fail("3*,", kNoDigits),  // the comma after the count became a point
       fail("1.5,3", kBad),
       fail("2.5,", kBad),
       // Leading blanks and tabs; what follows a separator is ignored.
