@@ -18,6 +18,15 @@ expect() {  # text that must appear on the screen within a few seconds
   screen
   exit 1
 }
+expect_gone() {  # text that must leave the screen within a few seconds
+  for _ in $(seq 150); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  echo "still on the screen: '$1'"
+  screen
+  exit 1
+}
 type_line() { tmux -L "$socket" send-keys -l -- "$1"; tmux -L "$socket" send-keys Enter; }
 
 expect " 1.  Частота, МГц =  "
@@ -39,6 +48,7 @@ if screen | grep -qF "299.4"; then echo "the screen was not cleared"; screen; ex
 # A too-narrow coil: the refusal stands on the screen during the pause.
 type_line 1; type_line 11; type_line 4.4
 expect "  Введены неверные данные, начните заново!"
+expect_gone "  Введены неверные данные, начните заново!"
 expect " 1.  Частота, МГц =  "
 for answer in 0.44 20 4 0 50 30; do type_line "$answer"; done
 expect " окружающей среды =    59.8 градусов Цельсия."
