@@ -62,6 +62,8 @@ TEST(Schedule, LayoutOfEveryCycle) {
       {99.0, 594, 17850, {}},  // the step-by-step path, not always on
       {29.002, 174, 5267, from_8399},
       {29.016, 174, 5253, {16799, 17399, 17999}},
+      // w as a product with 0.01 instead of a division by 100.0 would leave 1199 and 1799 on.
+      {29.033, 174, 5250, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.P);
