@@ -18,13 +18,13 @@ constexpr double kMeltingPoint = 1000.0;
 NumberField number_field(double value) {
   NumberField field;
   std::memset(field.bytes, ' ', sizeof field.bytes);
-  // Wide enough for any double, so a value outside the contract cannot overrun the field.
-  char digits[400];
+  char digits[sizeof field.bytes];
   const std::to_chars_result r =
       std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1);
-  const std::size_t size = r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - digits) : 0;
-  const std::size_t shown = size < sizeof field.bytes ? size : sizeof field.bytes;
-  std::memcpy(field.bytes + sizeof field.bytes - shown, digits, shown);
+  // Every value of the contract fits; one that does not leaves the field blank.
+  if (r.ec != std::errc()) return field;
+  const auto size = static_cast<std::size_t>(r.ptr - digits);
+  std::memcpy(field.bytes + sizeof field.bytes - size, digits, size);
   return field;
 }
 
