@@ -15,8 +15,12 @@ struct Coil {
   double R;      // resistance at the frequency, ohm
 };
 
-// Derives the coil from freq (Hz), D, d, di (m), each operation in the documented order.
+// Derives the coil from freq (Hz), the mean diameter D, the wire diameter d and the bore di
+// (all m), each quantity formed in its fixed grouping and order, so that every bit is
+// reproducible. Expects freq > 0 and d > 0; a bore equal to d gives Sc, V and m of exactly 0.
+// Pure: checks nothing, prints nothing.
 Coil derive_coil(double freq, double D, double d, double di);
 
-// Fills `params` with R, I, alpha, S, m and the specific heat 385.0.
+// Writes params[0..5] = R, I, alpha, S, m of `coil` with the current `I` (A), and the specific
+// heat of copper 385.0 J/(kg K): the layout that f and du::rk4 read.
 void fill_params(const Coil& coil, double I, double params[6]);

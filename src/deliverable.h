@@ -6,11 +6,11 @@
 #include "encoding.h"
 
 struct Deliverable {
-  std::string_view name;           // also the file name in the error stop's location line
-  Encoding encoding;               // of every text written and of the yes-answers
-  std::string_view line_end;       // on standard output; standard error always takes LF
-  const char* clear_command;       // fixed text run through the command interpreter
-  bool windows;                    // binary stdout/stderr, text-mode stdin (msvcrt)
+  std::string_view name;      // also the file name in the error stop's location line
+  Encoding encoding;          // of every text written and of the yes-answers
+  std::string_view line_end;  // on standard output; standard error always takes LF
+  const char* clear_command;  // fixed text run through the command interpreter
+  bool windows;               // binary stdout/stderr, text-mode stdin (msvcrt)
 };
 
 inline constexpr Deliverable kDeliverables[] = {

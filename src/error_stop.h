@@ -12,7 +12,7 @@ enum class ReadSource {
 };
 
 struct ReadFailure {
-  int line;                  // the reading's fixed line number: 24, 29 or 255
+  int line;  // the reading's fixed line number: 24, 29 or 255
   ReadSource source;
   std::string_view message;  // e.g. "End of file"
   std::string_view routine;  // innermost active call, first line of the trace

@@ -15,8 +15,8 @@ struct Form {
 };
 
 void append(Form& form, std::string_view piece) {
-  const std::size_t n = piece.size() < kFormCapacity - form.size ? piece.size()
-                                                                 : kFormCapacity - form.size;
+  const std::size_t n =
+      piece.size() < kFormCapacity - form.size ? piece.size() : kFormCapacity - form.size;
   std::memcpy(form.bytes + form.size, piece.data(), n);
   form.size += n;
 }

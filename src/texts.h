@@ -46,7 +46,5 @@ inline constexpr Texts kTextsWin1251 = make_texts(Encoding::win1251);
 
 // The texts of `e`, built at compile time.
 constexpr const Texts& texts_for(Encoding e) {
-  return e == Encoding::cp866     ? kTextsCp866
-         : e == Encoding::win1251 ? kTextsWin1251
-                                  : kTextsUtf8;
+  return e == Encoding::cp866 ? kTextsCp866 : e == Encoding::win1251 ? kTextsWin1251 : kTextsUtf8;
 }

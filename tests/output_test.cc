@@ -40,7 +40,10 @@ TEST(LineForms, BytesOnLinuxAndWindows) {
     EXPECT_EQ(written_bytes(d, [&](Console& con) { write_plain_line(con, text); }), c.plain);
     EXPECT_EQ(written_bytes(d, [&](Console& con) { write_prompt(con, text); }), c.prompt);
     EXPECT_EQ(written_bytes(d, [&](Console& con) { write_empty_line(con); }), c.empty);
-    EXPECT_EQ(written_bytes(d, [&](Console& con) { write_composed_line(con, {"x", " 12.5", "y"}); }),
+    EXPECT_EQ(written_bytes(d,
+                            [&](Console& con) {
+                              write_composed_line(con, {"x", " 12.5", "y"});
+                            }),
               c.composed);
   }
 }

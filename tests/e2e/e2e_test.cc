@@ -54,8 +54,7 @@ const Deliverable& deliverable() {
 std::string clear_output() { return deliverable().windows ? "" : "[clear]"; }
 
 Transcript load(const std::string& name) {
-  return parse_transcript(read_file(kTranscripts / name),
-                          read_file(kTranscripts / "header.inc"));
+  return parse_transcript(read_file(kTranscripts / name), read_file(kTranscripts / "header.inc"));
 }
 
 // Runs the deliverable on `in`, with `args` after its name and `path` as PATH.
@@ -97,8 +96,8 @@ TEST_P(TranscriptTest, BytesAndStatus) {
 INSTANTIATE_TEST_SUITE_P(Transcripts, TranscriptTest, testing::ValuesIn(transcript_names()),
                          [](const testing::TestParamInfo<std::string>& p) {
                            std::string n = fs::path(p.param).stem().string();
-                           std::replace_if(n.begin(), n.end(), [](char c) { return !isalnum(c); },
-                                           '_');
+                           std::replace_if(
+                               n.begin(), n.end(), [](char c) { return !isalnum(c); }, '_');
                            return n;
                          });
 

@@ -25,9 +25,12 @@ std::string unescape(const std::string& s) {
       continue;
     }
     const char c = s[++i];
-    if (c == 'r') out += '\r';
-    else if (c == 't') out += '\t';
-    else if (c == '\\') out += '\\';
+    if (c == 'r')
+      out += '\r';
+    else if (c == 't')
+      out += '\t';
+    else if (c == '\\')
+      out += '\\';
     else if (c == 'x' && i + 2 < s.size()) {
       out += static_cast<char>(hex_digit(s[i + 1]) * 16 + hex_digit(s[i + 2]));
       i += 2;
@@ -74,9 +77,12 @@ Transcript parse_transcript(const std::string& text, const std::string& header) 
       if (section && !section->empty() && section->back() == '\n') section->pop_back();
       const std::string word = line.substr(3);
       section = nullptr;
-      if (word == "stdin") section = &t.in;
-      else if (word == "stdout") section = &t.out;
-      else if (word == "stderr") section = &t.err;
+      if (word == "stdin")
+        section = &t.in;
+      else if (word == "stdout")
+        section = &t.out;
+      else if (word == "stderr")
+        section = &t.err;
       else if (word.rfind("status ", 0) == 0) {
         t.status = std::stoi(word.substr(7));
         status_seen = true;
@@ -87,8 +93,10 @@ Transcript parse_transcript(const std::string& text, const std::string& header) 
       }
       continue;
     }
-    if (section) *section += line + "\n";
-    else if (!line.empty() && line[0] != '#') throw std::runtime_error("text outside a section");
+    if (section)
+      *section += line + "\n";
+    else if (!line.empty() && line[0] != '#')
+      throw std::runtime_error("text outside a section");
   }
   if (section && !section->empty() && section->back() == '\n') section->pop_back();
   if (!status_seen) throw std::runtime_error("no @@ status line");

@@ -22,7 +22,8 @@ bool applies_to(const Transcript& t, const Deliverable& d);
 // standard output, [clear] as what `clear_output` says the clearing command writes, {name} as
 // the deliverable's name, then the escapes \r \t \\ \xHH.
 std::string render_stdin(const Transcript& t, const Deliverable& d);
-std::string render_stdout(const Transcript& t, const Deliverable& d, const std::string& clear_output);
+std::string render_stdout(const Transcript& t, const Deliverable& d,
+                          const std::string& clear_output);
 std::string render_stderr(const Transcript& t, const Deliverable& d);
 
 // `utf8` (ASCII and Cyrillic letters) in encoding `e`; other bytes pass unchanged.
