@@ -8,7 +8,7 @@ export LANG=C.UTF-8
 trap 'tmux -L "$socket" kill-server 2>/dev/null || true' EXIT
 
 tmux -L "$socket" -u new-session -d -x 120 -y 40 "$program; echo \"exit status \$?\"; sleep 60"
-screen() { tmux -L "$socket" capture-pane -p; }
+screen() { tmux -L "$socket" capture-pane -p -N; }
 expect() {  # text that must appear on the screen within a few seconds
   for _ in $(seq 150); do
     screen | grep -qF -- "$1" && return 0
