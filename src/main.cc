@@ -8,6 +8,11 @@
 
 namespace {
 constexpr const Deliverable& kThis = find_deliverable(TARVIK_DELIVERABLE);
+#ifdef _WIN32
+static_assert(kThis.windows, "a Linux deliverable built for Windows");
+#else
+static_assert(!kThis.windows, "a Windows deliverable built for Linux");
+#endif
 Console console;
 }  // namespace
 
