@@ -9,6 +9,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "repeat_count.h"
+
 namespace du {
 namespace {
 
@@ -16,13 +18,8 @@ constexpr std::string_view kRoutine = "du::chislo";
 constexpr int kLineOfInput = 24;  // the reading of the line from standard input
 constexpr int kLineOfText = 29;   // the reading of the number from the 10-byte text
 
-constexpr std::string_view kEndOfFile = "End of file";
 constexpr std::string_view kBadReal = "Bad real number in item 1 of list input";
-constexpr std::string_view kZeroRepeat = "Zero repeat count in item 1 of list input";
-constexpr std::string_view kRepeatOverflow = "Repeat count overflow in item 1 of list input";
 constexpr std::string_view kNoDigits = "Error during floating point read";
-
-constexpr std::uint32_t kMaxRepeat = 200000000;
 
 // ---- The line -----------------------------------------------------------------------------
 
@@ -103,14 +100,13 @@ enum class Step {
   null_answer,
   bad,
   end_of_file,
-  zero_count,
-  count_overflow,
+  bad_count,
 };
 
 // What the scan has collected so far.
 struct Scan {
   State state = State::blanks;
-  std::uint32_t count = 0;  // repeat count, saturated just above its limit
+  std::uint32_t count = 0;  // repeat count, as add_count_digit builds it
   int letters = 0;
   bool negative = false;
   char mantissa[kTextSize] = {};  // digits and at most one point
@@ -156,14 +152,12 @@ Step advance(Scan& s, int c) {
 
     case State::lead_digits:
       if (is_digit(c)) {
-        s.count =
-            s.count > kMaxRepeat ? s.count : s.count * 10 + static_cast<std::uint32_t>(c - '0');
+        s.count = add_count_digit(s.count, c - '0');
         add_mantissa(s, c);
         return Step::next;
       }
       if (c == '*') {
-        if (s.count == 0) return Step::zero_count;
-        if (s.count > kMaxRepeat) return Step::count_overflow;
+        if (!repeat_count_error(s.count).empty()) return Step::bad_count;
         s.mantissa_size = 0;
         s.digits = 0;
         s.state = State::after_count;
@@ -311,10 +305,8 @@ Reading finish(const Scan& s, Step step) {
       return {Outcome::null_answer, quiet_nan(false), {}};
     case Step::end_of_file:
       return number_failure(kEndOfFile);
-    case Step::zero_count:
-      return number_failure(kZeroRepeat);
-    case Step::count_overflow:
-      return number_failure(kRepeatOverflow);
+    case Step::bad_count:
+      return number_failure(repeat_count_error(s.count));
     case Step::next:
     case Step::again:
     case Step::bad:

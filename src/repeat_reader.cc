@@ -2,14 +2,11 @@
 
 #include <cstdint>
 
+#include "repeat_count.h"
+
 namespace {
 
-constexpr std::string_view kEndOfFile = "End of file";
-constexpr std::string_view kZeroRepeat = "Zero repeat count in item 1 of list input";
-constexpr std::string_view kRepeatOverflow = "Repeat count overflow in item 1 of list input";
 constexpr std::string_view kBadString = "Invalid string input in item 1";
-
-constexpr std::uint32_t kMaxRepeat = 200000000;
 
 enum class State {
   lead,          // blanks and empty lines before the answer
@@ -31,7 +28,7 @@ struct Cursor {
   State state = State::lead;
   bool line_skipped = false;  // an empty line was skipped before the answer
   int quote = 0;              // the opening quote of a quoted word
-  std::uint32_t count = 0;    // leading digits, saturated just above the largest repeat count
+  std::uint32_t count = 0;    // leading digits, as add_count_digit builds them
   int stored = 0;             // bytes of the word kept in `reading.word`
   RepeatReading reading;
 };
@@ -135,14 +132,13 @@ void on_passed_slash(Cursor& cur, int c) {
 
 void on_digits(Cursor& cur, int c) {
   if (is_digit(c)) {
-    const std::uint32_t digit = static_cast<std::uint32_t>(c - '0');
-    cur.count = cur.count > kMaxRepeat ? cur.count : cur.count * 10 + digit;
+    cur.count = add_count_digit(cur.count, c - '0');
     keep(cur, c);
     return;
   }
   if (c != '*') return in_unquoted(cur, c);
-  if (cur.count == 0) return fail(cur, kZeroRepeat);
-  if (cur.count > kMaxRepeat) return fail(cur, kRepeatOverflow);
+  if (const std::string_view error = repeat_count_error(cur.count); !error.empty())
+    return fail(cur, error);
   // The count and its asterisk are dropped; the value starts afresh.
   clear_word(cur);
   cur.state = State::after_star;
